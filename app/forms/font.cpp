@@ -1,0 +1,89 @@
+#include "app/forms/font.h"
+
+#include "app/forms/error.h"
+#include "app/forms/lines.h"
+#include "app/forms/win32.h"
+
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+HDC MeasuringContext() {
+    static const Owned<HDC> context{Check(CreateCompatibleDC(nullptr), L"Font", L"CreateCompatibleDC")};
+    return context.get();
+}
+
+LOGFONTW Request(const Font& font, const wchar_t* face) {
+    LOGFONTW request{};
+    request.lfHeight = -ToPixels(font.points * TwipsPerPoint);
+    request.lfWeight = font.style == Style::Regular ? FW_NORMAL : FW_BOLD;
+    request.lfItalic = font.style == Style::BoldItalic;
+    request.lfCharSet = RUSSIAN_CHARSET;
+    lstrcpynW(request.lfFaceName, face, LF_FACESIZE);
+    return request;
+}
+
+enum class Need { ThisSize, AnyWidth };
+
+/// Asked for a face that it lacks, the system silently gives another, so we look through its list instead. A raster
+/// face exists only in a few sizes and cannot be condensed.
+const Face& FirstInstalled(const Font& font, Need need) {
+    const FONTENUMPROCW goOnUnlessItServes = [](const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type,
+                                                LPARAM rasterHeight) CALLBACK -> int {
+        return (type & RASTER_FONTTYPE) && metrics->tmHeight - metrics->tmInternalLeading != rasterHeight;
+    };
+    const auto isInstalled = [&](const Face& face) {
+        LOGFONTW request = Request(font, face.name);
+        const LPARAM rasterHeight = need == Need::ThisSize ? -request.lfHeight : 0;
+        return EnumFontFamiliesExW(MeasuringContext(), &request, goOnUnlessItServes, rasterHeight, 0) == 0;
+    };
+    Check(!font.faces.empty(), L"Font", L"FirstInstalled");
+    // The last face is taken on trust: any letters are better than no window.
+    return *std::find_if(font.faces.begin(), font.faces.end() - 1, isInstalled);
+}
+
+} // namespace
+
+Typeface::Typeface(const Font& font) : Typeface(OfFace(font, FirstInstalled(font, Need::ThisSize))) {}
+
+Typeface::Typeface(const Font& font, const wchar_t* face, int condensedWidth) : face(face) {
+    LOGFONTW request = Request(font, face);
+    request.lfWidth = condensedWidth;
+    handle.reset(Check(CreateFontIndirectW(&request), face, L"CreateFontIndirect"));
+
+    const Selection selection(MeasuringContext(), Handle());
+    TEXTMETRICW metrics;
+    Check(GetTextMetricsW(MeasuringContext(), &metrics), face, L"GetTextMetrics");
+    height = metrics.tmHeight;
+    averageWidth = metrics.tmAveCharWidth;
+}
+
+Typeface Typeface::OfFace(const Font& font, const Face& face) {
+    Typeface natural(font, face.name, 0);
+    if (face.widthPercent == 100)
+        return natural;
+    return {font, face.name, natural.averageWidth * face.widthPercent / 100};
+}
+
+Typeface Typeface::Fitted(const Font& font, const std::function<bool(const Typeface&)>& narrowEnough) {
+    if (Typeface designed(font); narrowEnough(designed))
+        return designed;
+    Typeface fitted = OfFace(font, FirstInstalled(font, Need::AnyWidth));
+    for (int width = fitted.averageWidth - 1; width > 0 && !narrowEnough(fitted); --width)
+        fitted = {font, fitted.face, width};
+    return fitted;
+}
+
+int Typeface::Width(std::wstring_view text) const {
+    const Selection selection(MeasuringContext(), Handle());
+    SIZE size;
+    Check(GetTextExtentPoint32W(MeasuringContext(), text.data(), std::ssize(text), &size), face, L"GetTextExtentPoint");
+    return size.cx;
+}
+
+std::vector<std::wstring_view> Typeface::Wrap(std::wstring_view text, int width) const {
+    return BreakLines(text, [&](std::wstring_view line) { return Width(line) <= width; });
+}
+
+} // namespace forms

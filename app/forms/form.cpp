@@ -1,0 +1,135 @@
+#include "app/forms/form.h"
+
+#include "app/forms/control.h"
+#include "app/forms/error.h"
+#include "app/forms/graphic.h"
+#include "app/forms/win32.h"
+
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+const wchar_t* FormClass() {
+    static const ATOM atom = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = L"Form";
+        return Check(RegisterClassW(&windowClass), L"Form", L"RegisterClass");
+    }();
+    return MAKEINTATOM(atom);
+}
+
+Rect WithFrame(Size clientSize) {
+    const Size frame = Form::FrameSize();
+    return {0, 0, ToPixels(clientSize.width) + frame.width, ToPixels(clientSize.height) + frame.height};
+}
+
+Canvas AtNaturalSize(Pixels picture) {
+    const Rect area = ToPixels(Place{0, 0, picture.size.width * TwipsPerPixel, picture.size.height * TwipsPerPixel});
+    return {area, std::move(picture)};
+}
+
+struct Painting : PAINTSTRUCT {
+    explicit Painting(const Window& window) : window(window.Handle()) {
+        Check(BeginPaint(window.Handle(), this), window.Name(), L"BeginPaint");
+    }
+    Painting(const Painting&) = delete;
+    ~Painting() { EndPaint(window, this); }
+
+    HWND window;
+};
+
+} // namespace
+
+Form::Form(const Design& design)
+    : Window(design.name, {FormClass(), design.name, FormStyle}, WithFrame(design.clientSize)), design(design),
+      picture(AtNaturalSize(Decode(design.picture))) {
+    for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+        const int side = GetSystemMetrics(metric);
+        const HANDLE icon =
+            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(design.icon.resource), IMAGE_ICON, side, side, 0);
+        icons.emplace_back(static_cast<HICON>(Check(icon, Name(), L"LoadImage")));
+        SendMessageW(Handle(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+void Form::Show() {
+    ShowWindow(Handle(), SW_SHOW);
+    CheckAfter(L"Show");
+}
+
+void Form::Hide() {
+    ShowWindow(Handle(), SW_HIDE);
+    CheckAfter(L"Hide");
+}
+
+Size Form::FrameSize() {
+    RECT frame{};
+    Check(AdjustWindowRect(&frame, FormStyle, false), L"Form", L"AdjustWindowRect");
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+Reply Form::Receive(const Message& message) {
+    const auto passTo = [&](HWND child) {
+        auto* const control = static_cast<Control*>(From(child));
+        return control ? control->ReceiveOwn(message) : Reply{};
+    };
+    switch (message.id) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return true; // Paint covers every pixel.
+    case WM_SETFOCUS: // The form has been shown, restored or switched to.
+        if (const std::vector stops = TabStops(); !stops.empty())
+            SetFocus(focused ? focused : stops.front());
+        return 0;
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+        return passTo(reinterpret_cast<HWND>(message.lParam));
+    case WM_DRAWITEM:
+        return passTo(reinterpret_cast<DRAWITEMSTRUCT*>(message.lParam)->hwndItem);
+    case WM_CLOSE: // Ends the program, or the hidden forms would keep it alive out of anyone's reach.
+        PostQuitMessage(0);
+        return 0;
+    }
+    return {};
+}
+
+void Form::Paint() {
+    const Painting painting(*this);
+    if (IsRectEmpty(&painting.rcPaint))
+        return;
+    const Rect area = FromNative(painting.rcPaint);
+    Canvas canvas(area);
+    canvas.Fill(area, design.background);
+    picture.CopyTo(canvas.Context());
+    std::for_each(graphics.rbegin(), graphics.rend(), [&](const Graphic* graphic) { graphic->Paint(canvas); });
+    canvas.CopyTo(painting.hdc);
+}
+
+void Form::TakeTabPosition(int position, HWND control) {
+    Check(tabOrder.emplace(position, control).second, Name(), L"TakeTabPosition");
+}
+
+std::vector<HWND> Form::TabStops() const {
+    std::vector<HWND> stops;
+    for (const auto& [position, control] : tabOrder)
+        if (control)
+            stops.push_back(control);
+    return stops;
+}
+
+// IsDialogMessage would follow the stacking order instead, and would close the form on Esc in a multi-line box.
+void Form::FocusNeighbour(bool backwards) {
+    const std::vector stops = TabStops();
+    const std::size_t current = std::ranges::find(stops, focused) - stops.begin();
+    SetFocus(stops[(current + (backwards ? stops.size() - 1 : 1)) % stops.size()]);
+}
+
+} // namespace forms

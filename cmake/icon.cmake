@@ -1,0 +1,32 @@
+# An ICON statement numbers its images from 1. To give them other numbers, this writes the icon file out as a resource
+# script of raw data: one resource for each image, and the group that lists them.
+function(write_icon_script script icon group first_image)
+    set(RT_ICON 3)
+    set(RT_GROUP_ICON 14)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon})
+
+    # Reads little-endian 16-bit words as a list for the script. A single word is also a number to CMake.
+    function(read_words result offset bytes)
+        math(EXPR offset "${offset}")
+        math(EXPR bytes "${bytes}")
+        file(READ ${icon} hex OFFSET ${offset} LIMIT ${bytes} HEX)
+        string(REGEX REPLACE "(..)(..)" ", 0x\\2\\1" words ${hex})
+        string(SUBSTRING "${words}" 2 -1 words)
+        set(${result} ${words} PARENT_SCOPE)
+    endfunction()
+
+    read_words(directory 0 6)
+    read_words(count 4 2)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${first_image} + ${index}")
+        math(EXPR entry "6 + 16 * ${index}")
+        read_words(description ${entry} 12)
+        read_words(size "${entry} + 8" 2)
+        read_words(offset "${entry} + 12" 2)
+        read_words(image ${offset} ${size})
+        string(APPEND images "${number} ${RT_ICON} { ${image} }\n")
+        string(APPEND directory ", ${description}, ${number}")
+    endforeach()
+    file(CONFIGURE OUTPUT ${script} CONTENT "${images}${group} ${RT_GROUP_ICON} { ${directory} }\n")
+endfunction()
