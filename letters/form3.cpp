@@ -13,19 +13,30 @@ int GapCount() {
 
 /// Gaps are as wide as this machine's font makes them, so a box takes its place from the label that draws the tale.
 Place OverGap(const Label& tale, int number) {
-    constexpr int roomyWidth = 480, height = 615, rise = 60;
+    constexpr int roomyWidth = 450, height = 615, rise = 75;
     const Gap& gap = TheTale().gaps[number - 1];
     const Place hole = tale.Locate(gap.position, gap.length);
     const int width = std::min(roomyWidth, hole.width);
     return {hole.left + static_cast<int>((hole.width - width) * gap.alignment), hole.top - rise, width, height};
 }
 
+/// Boxes are higher than the tale's lines. Where one would cover the foot of a letter in the line above, the two move
+/// apart as far as they can without cutting into the words around them.
+Place BoxPlace(const Label& tale, int number) {
+    constexpr int shift = 30;
+    const Place place = OverGap(tale, number);
+    Place shifted = place;
+    for (int other = 1; other <= GapCount(); ++other)
+        if (other != number && Overlap(place, OverGap(tale, other)))
+            shifted.top = place.top + (other < number ? shift : -shift);
+    return shifted;
+}
+
 TextBox::Design LetterBox(const Label& tale, int number) {
     return {.name = L"Text" + std::to_wstring(number),
-            .place = OverGap(tale, number),
+            .place = BoxPlace(tale, number),
             .tab = 1 + number,
-            .font = {SansSerif, 24},
-            .roomForAnyOf = L"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"};
+            .font = {SansSerif, 24}};
 }
 
 } // namespace

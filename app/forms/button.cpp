@@ -7,11 +7,12 @@ namespace forms {
 
 Button::Button(Form& form, const Design& design)
     : Control(form, design.name, {L"BUTTON", design.caption, ChildStyle | BS_OWNERDRAW}, design.place, design.tab),
-      Click(design.click), caption(design.caption), background(design.background), typeface(form.FontFor(design.font)) {}
+      Click(design.click), caption(design.caption), background(design.background), typeface(form.FontFor(design.font)) {
+}
 
 Reply Button::Receive(const Message& message) {
     if (message.id == WM_ERASEBKGND)
-        return true; // Paint covers every pixel.
+        return true;                    // Paint covers every pixel.
     if (message.id == WM_LBUTTONDBLCLK) // An owner-drawn button would not take a quick second click for a press.
         return SendMessageW(Handle(), WM_LBUTTONDOWN, message.wParam, message.lParam);
     if (message.id == WM_KEYDOWN && message.wParam == VK_RETURN) {
@@ -40,8 +41,8 @@ Reply Button::ReceiveOwn(const Message& message) {
 
 void Button::Paint(Canvas& canvas, Rect bounds, bool pushed, bool focused) const {
     RECT inside = ToNative(bounds);
-    Check(DrawEdge(canvas.Context(), &inside, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_ADJUST), Name(),
-          L"DrawEdge");
+    Check(DrawEdge(canvas.Context(), &inside, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_SOFT | BF_ADJUST),
+          Name(), L"DrawEdge");
     const Rect face = FromNative(inside);
     canvas.Fill(face, background);
 

@@ -3,6 +3,8 @@
 
 #include "app/forms/control.h"
 
+#include <functional>
+
 namespace forms {
 
 using Handler = std::function<void()>;

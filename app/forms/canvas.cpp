@@ -16,7 +16,8 @@ Canvas::Canvas(const Rect& area) : area(area) {
     format.bmiHeader.biHeight = -area.Height(); // Top row first.
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 8 * sizeof(Pixel);
-    bitmap.reset(Check(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0), Self, L"CreateDIBSection"));
+    bitmap.reset(
+        Check(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0), Self, L"CreateDIBSection"));
     context.reset(Check(CreateCompatibleDC(nullptr), Self, L"CreateCompatibleDC"));
     Check(SelectObject(Context(), bitmap.get()), Self, L"SelectObject");
     SetWindowOrgEx(Context(), area.left, area.top, nullptr);

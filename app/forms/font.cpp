@@ -66,11 +66,11 @@ Typeface Typeface::OfFace(const Font& font, const Face& face) {
     return {font, face.name, natural.averageWidth * face.widthPercent / 100};
 }
 
-Typeface Typeface::Fitted(const Font& font, const std::function<bool(const Typeface&)>& narrowEnough) {
-    if (Typeface designed(font); narrowEnough(designed))
+Typeface Typeface::Fitted(const Font& font, std::wstring_view text, int room) {
+    if (Typeface designed(font); designed.Width(text) <= room)
         return designed;
     Typeface fitted = OfFace(font, FirstInstalled(font, Need::AnyWidth));
-    for (int width = fitted.averageWidth - 1; width > 0 && !narrowEnough(fitted); --width)
+    for (int width = fitted.averageWidth - 1; width > 0 && fitted.Width(text) > room; --width)
         fitted = {font, fitted.face, width};
     return fitted;
 }

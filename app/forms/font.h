@@ -3,7 +3,6 @@
 
 #include "app/forms/handles.h"
 
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,8 +27,8 @@ public:
     /// Takes the first of the font's faces that is installed at its size.
     explicit Typeface(const Font& font);
 
-    /// The same, but condensed as far as it takes for it to be `narrowEnough`.
-    static Typeface Fitted(const Font& font, const std::function<bool(const Typeface&)>& narrowEnough);
+    /// The same, but condensed as far as it takes for `text` to fit into `room` pixels.
+    static Typeface Fitted(const Font& font, std::wstring_view text, int room);
 
     HFONT Handle() const { return handle.get(); }
     int Height() const { return height; }

@@ -84,7 +84,7 @@ Reply Form::Receive(const Message& message) {
         Paint();
         return 0;
     case WM_ERASEBKGND:
-        return true; // Paint covers every pixel.
+        return true;  // Paint covers every pixel.
     case WM_SETFOCUS: // The form has been shown, restored or switched to.
         if (const std::vector stops = TabStops(); !stops.empty())
             SetFocus(focused ? focused : stops.front());

@@ -14,6 +14,11 @@ int ToTwips(int pixels) {
 
 } // namespace
 
+bool Overlap(const Place& a, const Place& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
 double FittingScale(int dotsPerInch, Size largest, Size room) {
     const double across = 1.0 * room.width * TwipsPerPixel / largest.width;
     const double down = 1.0 * room.height * TwipsPerPixel / largest.height;

@@ -16,6 +16,8 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+bool Overlap(const Place& a, const Place& b);
+
 /// A rectangle of pixels; `right` and `bottom` lie just outside it.
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -3,6 +3,7 @@
 
 #include "app/forms/form.h"
 
+#include <functional>
 #include <map>
 
 namespace forms {

@@ -13,7 +13,8 @@ using Microsoft::WRL::ComPtr;
 Pixels Decode(Picture picture) {
     const auto require = [&](HRESULT result, const wchar_t* call) { Check(SUCCEEDED(result), picture.resource, call); };
 
-    const HRSRC resource = Check(FindResourceW(nullptr, picture.resource, RT_RCDATA), picture.resource, L"FindResource");
+    const HRSRC resource =
+        Check(FindResourceW(nullptr, picture.resource, RT_RCDATA), picture.resource, L"FindResource");
     void* const jpeg = Check(LockResource(LoadResource(nullptr, resource)), picture.resource, L"LoadResource");
 
     static const HRESULT comStarted = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

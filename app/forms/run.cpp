@@ -28,8 +28,8 @@ void DeliverEvents() {
 }
 
 void Report(const Error& error) {
-    const std::wstring text = L"Произошла ошибка, программа будет закрыта.\n\nОбъект: " + error.object +
-                              L"\nОперация: " + error.operation;
+    const std::wstring text =
+        L"Произошла ошибка, программа будет закрыта.\n\nОбъект: " + error.object + L"\nОперация: " + error.operation;
     MessageBoxW(nullptr, text.c_str(), L"Ошибка", MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 

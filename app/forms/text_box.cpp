@@ -3,7 +3,7 @@
 #include "app/forms/error.h"
 #include "app/forms/win32.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -12,25 +12,14 @@ DWORD StyleOf(const TextBox::Design& design) {
     return ChildStyle | (design.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL);
 }
 
-Typeface FittedTo(const TextBox::Design& design, const Font& font) {
-    if (design.multiLine)
-        return Typeface(font);
-    // Inside its border an EDIT keeps one pixel free on either side, even without margins.
-    const int room = ToPixels(design.place).Width() - 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
-    return Typeface::Fitted(font, [&](const Typeface& typeface) {
-        const auto fits = [&](std::wstring_view text) { return typeface.Width(text) <= room; };
-        return fits(design.text) && std::ranges::all_of(design.roomForAnyOf, [&](wchar_t c) { return fits({&c, 1}); });
-    });
-}
-
 } // namespace
 
 TextBox::TextBox(Form& form, const Design& design)
     : Control(form, design.name, {L"EDIT", design.text.c_str(), StyleOf(design), WS_EX_CLIENTEDGE}, design.place,
               design.tab),
-      background(design.background), color(design.color), typeface(FittedTo(design, form.FontFor(design.font))) {
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(typeface.Handle()), false);
-    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0); // After the font, which resets them.
+      background(design.background), color(design.color), font(form.FontFor(design.font)),
+      typeface(design.multiLine ? Typeface(font) : Typeface::Fitted(font, design.text, Room())) {
+    Use(typeface);
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
@@ -53,13 +42,32 @@ Reply TextBox::ReceiveOwn(const Message& message) {
         SetBkColor(context, ToNative(background));
         return reinterpret_cast<LRESULT>(Brush(context, background));
     }
-    // In a narrow box a second letter pushes the first out of view, and rubbing it out does not bring the first back.
-    if (message.id == WM_COMMAND && HIWORD(message.wParam) == EN_CHANGE && GetWindowTextLengthW(Handle()) == 1)
-        ScrollToStart();
+    if (message.id == WM_COMMAND && HIWORD(message.wParam) == EN_CHANGE)
+        KeepLoneLetterInView();
     return {};
 }
 
-void TextBox::ScrollToStart() {
+int TextBox::Room() const {
+    RECT client;
+    Check(GetClientRect(Handle(), &client), Name(), L"GetClientRect");
+    return client.right - 2; // An EDIT keeps one pixel free on either side, even without margins.
+}
+
+void TextBox::Use(const Typeface& chosen) {
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(chosen.Handle()), true);
+    SendMessageW(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0); // After the font, which resets them.
+}
+
+// An EDIT scrolls by whole letters to follow the caret, so a narrow box looks empty while it holds a letter that is too
+// wide for it, or one whose neighbour has just been rubbed out.
+void TextBox::KeepLoneLetterInView() {
+    const std::optional<Typeface> inUseUntilReplaced = std::exchange(loneLetterTypeface, std::nullopt);
+    if (GetWindowTextLengthW(Handle()) != 1) {
+        if (inUseUntilReplaced)
+            Use(typeface);
+        return;
+    }
+    Use(loneLetterTypeface.emplace(Typeface::Fitted(font, Text(), Room())));
     const LRESULT selection = SendMessageW(Handle(), EM_GETSEL, 0, 0);
     SendMessageW(Handle(), EM_SETSEL, 0, 0);
     SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);

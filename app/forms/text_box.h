@@ -1,4 +1,5 @@
 // An editable box with a sunken border: the system's EDIT control, taking text of any length.
+// A one-line box condenses its font where its first text, or a lone letter typed into it, would not show whole.
 #pragma once
 
 #include "app/forms/control.h"
@@ -16,8 +17,6 @@ public:
         Color background = SystemColor::Window;
         Color color = SystemColor::WindowText;
         bool multiLine = false;
-        /// A one-line box condenses its font if it must, to show the whole of `text` and any one of these letters.
-        std::wstring_view roomForAnyOf{};
     };
 
     TextBox(Form& form, const Design& design);
@@ -27,11 +26,15 @@ public:
 
 private:
     Reply ReceiveOwn(const Message& message) override;
-    void ScrollToStart();
+    int Room() const;
+    void Use(const Typeface& chosen);
+    void KeepLoneLetterInView();
 
     Color background;
     Color color;
+    Font font;
     Typeface typeface;
+    std::optional<Typeface> loneLetterTypeface;
 };
 
 } // namespace forms

@@ -8,9 +8,10 @@ namespace forms {
 // Our procedure goes in front of the class's own only after creation, so one way serves EDIT, BUTTON and our forms.
 Window::Window(std::wstring name, const Native& native, const Rect& rect, HWND parent) : name(std::move(name)) {
     const POINT at = parent ? POINT{rect.left, rect.top} : POINT{CW_USEDEFAULT, 0};
-    handle.reset(Check(CreateWindowExW(native.extendedStyle, native.windowClass, native.text, native.style, at.x, at.y,
-                                       rect.Width(), rect.Height(), parent, nullptr, GetModuleHandleW(nullptr), nullptr),
-                       Name(), L"CreateWindowEx"));
+    handle.reset(
+        Check(CreateWindowExW(native.extendedStyle, native.windowClass, native.text, native.style, at.x, at.y,
+                              rect.Width(), rect.Height(), parent, nullptr, GetModuleHandleW(nullptr), nullptr),
+              Name(), L"CreateWindowEx"));
     SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     classProcedure = Check(SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)), Name(),
                            L"SetWindowLongPtr");
