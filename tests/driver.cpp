@@ -22,8 +22,11 @@ INPUT Key(WORD key, DWORD flags, WORD character = 0) {
     return {.type = INPUT_KEYBOARD, .ki = {key, character, flags, 0, 0}};
 }
 
-INPUT Mouse(DWORD flags) {
-    return {.type = INPUT_MOUSE, .mi = {0, 0, 0, flags, 0, 0}};
+/// Each event brings its own place: under Wine, late news from the X server can move the cursor between two of them.
+INPUT Mouse(DWORD flags, const RECT& target) {
+    const LONG x = (target.left + target.right) / 2 * 0x10000 / GetSystemMetrics(SM_CXSCREEN);
+    const LONG y = (target.top + target.bottom) / 2 * 0x10000 / GetSystemMetrics(SM_CYSCREEN);
+    return {.type = INPUT_MOUSE, .mi = {x, y, 0, flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0, 0}};
 }
 
 void Send(std::vector<INPUT> inputs) {
@@ -110,15 +113,15 @@ std::vector<HWND> VisibleWindows(DWORD process) {
 
 HWND AwaitWindow(std::wstring_view title, DWORD process) {
     std::vector<HWND> visible;
-    Require(Eventually([&] {
-                visible = VisibleWindows(process);
-                if (visible.size() != 1 || TextOf(visible[0]) != title || !IsOnScreen(visible[0]))
-                    return false;
-                Pump(); // News of a lost focus may still be on its way from the window manager.
-                return GetForegroundWindow() == visible[0] && FocusOf(visible[0]);
-            }),
-            "the window alone, painted and active");
-    return visible[0];
+    const auto isAlone = [&] {
+        visible = VisibleWindows(process);
+        return visible.size() == 1 && TextOf(visible[0]) == title;
+    };
+    Require(Eventually(isAlone), "this window to be the only one");
+    const HWND window = visible[0];
+    Require(Eventually([&] { return IsOnScreen(window); }), "the window to be painted");
+    Require(Eventually([&] { return GetForegroundWindow() == window && FocusOf(window); }), "the window to be active");
+    return window;
 }
 
 void Press(WORD key, WORD modifier) {
@@ -139,9 +142,8 @@ void Type(std::wstring_view text) {
 void Click(HWND control, int times) {
     RECT rect{};
     GetWindowRect(control, &rect);
-    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     for (int click = 0; click < times; ++click)
-        Send({Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP)});
+        Send({Mouse(MOUSEEVENTF_LEFTDOWN, rect), Mouse(MOUSEEVENTF_LEFTUP, rect)});
 }
 
 void Copy(const std::wstring& text) {
@@ -150,6 +152,22 @@ void Copy(const std::wstring& text) {
     GlobalUnlock(memory);
     Require(Eventually([] { return OpenClipboard(nullptr); }), "the clipboard to open");
     Require(EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, memory) && CloseClipboard(), "the text to be copied");
+}
+
+// Each step is awaited on the screen, or the window manager would carry out the first after the second.
+void MinimiseAndRestore(HWND form) {
+    Require(Eventually([&] { return IsOnScreen(form); }), "the window to be painted");
+    RECT button;
+    GetWindowRect(ControlsOf(form, L"BUTTON").at(0), &button);
+    SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Require(Eventually([&] { return Screenshot(GetDesktopWindow(), button).At(3, 3) != Cyan; }),
+            "the window to vanish");
+    const auto hasReturned = [&] {
+        if (IsIconic(form)) // More than once, if late news from the window manager has minimised it again.
+            SendMessageW(form, WM_SYSCOMMAND, SC_RESTORE, 0);
+        return IsOnScreen(form);
+    };
+    Require(Eventually(hasReturned), "the window to return");
 }
 
 Screenshot::Screenshot(HWND window, const RECT& area)

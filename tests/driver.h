@@ -33,6 +33,7 @@ void Press(WORD key, WORD modifier = 0);
 void Type(std::wstring_view text);
 void Click(HWND control, int times = 1);
 void Copy(const std::wstring& text);
+void MinimiseAndRestore(HWND form);
 
 constexpr COLORREF Cyan = RGB(192, 255, 255);
 // Where the two checks show their results, at 96 dots per inch.

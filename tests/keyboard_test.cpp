@@ -46,9 +46,7 @@ TEST(Focus, ReturnsAfterMinimisingAndAfterAnotherProgram) {
     const HWND window = Open(form);
     Click(form.Text6.Handle());
 
-    ShowWindow(window, SW_MINIMIZE);
-    ASSERT_TRUE(Eventually([&] { return IsIconic(window) && !GetFocus(); }));
-    ShowWindow(window, SW_RESTORE);
+    MinimiseAndRestore(window);
     AwaitWindow(L"Form2");
     EXPECT_EQ(GetFocus(), form.Text6.Handle());
 

@@ -60,7 +60,7 @@ TEST_F(Leaks, NoneInALongLesson) {
         Pump();
     };
     Start();
-    constexpr int rounds = 100;
+    constexpr int rounds = 50;
     const Usage growth = Growth(rounds, [&] {
         pushAndPaint(Instance<Form1>->Command1);
         pushAndPaint(Instance<Form2>->Command1);

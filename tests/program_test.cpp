@@ -101,6 +101,11 @@ TEST(Closing, AnyWindowEndsTheProgram) {
     }
 }
 
+HWND GiveFullSize(HWND form) {
+    MoveWindow(form, 0, 0, 1000, 730, true);
+    return form;
+}
+
 /// Sends its input straight to the controls: so a seed always gives the same run, and no click strays onto the desktop.
 class RoughHands {
 public:
@@ -114,11 +119,10 @@ public:
             PressSomeKey(FocusOf(form) ? FocusOf(form) : control);
         else if (choice < 96)
             SendMessageW(control, WM_PASTE, 0, 0);
-        else if (choice < 98)
-            SetWindowPos(form, nullptr, 0, 0, Below(1400), Below(900), SWP_NOMOVE | SWP_NOZORDER);
+        else if (choice < 99)
+            MoveWindow(form, Below(400), Below(100), Below(1400), Below(900), true);
         else
-            for (const int command : {Below(2) ? SC_MINIMIZE : SC_MAXIMIZE, SC_RESTORE})
-                SendMessageW(form, WM_SYSCOMMAND, command, 0);
+            MinimiseAndRestore(GiveFullSize(form));
     }
 
 private:
@@ -163,7 +167,7 @@ TEST_F(Program, SurvivesRoughHands) {
         EXPECT_GT(count, 200);
         for (const HWND box : ControlsOf(form, L"EDIT"))
             SetText(box, L"");
-        MoveWindow(form, 0, 0, 1000, 730, true);
+        GiveFullSize(form);
     }
     if (const HWND visible = VisibleWindows(program.dwProcessId).at(0); visible != main)
         Push(ButtonOf(visible, L"BACK"));
