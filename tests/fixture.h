@@ -27,6 +27,11 @@ inline RECT AreaOf(const forms::Graphic& graphic) {
     return {left, top, right, bottom};
 }
 
+inline COLORREF ColorAt(const forms::Pixels& picture, int x, int y) {
+    const std::uint8_t* const pixel = picture.At(x, y);
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
 /// Leaves nothing of the program's state to the next test.
 class ProgramFixture : public testing::Test {
     void TearDown() override {

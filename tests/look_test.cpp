@@ -20,10 +20,8 @@ TEST_F(Look, WindowsOpenAtTheirExactSizesWithThePictureAtItsOwn) {
     for (const auto& [form, size] : windows) {
         const Screenshot shot(Open(*form));
         ASSERT_EQ(ClientSize(form->Handle()), size);
-        for (int x = 0, y = size.height - 1; x < size.width; ++x) {
-            const auto [blue, green, red, spare] = picture.data[y * picture.size.width + x];
-            ASSERT_EQ(shot.At(x, y), RGB(red, green, blue)) << x;
-        }
+        for (int x = 0, y = size.height - 1; x < size.width; ++x)
+            ASSERT_EQ(shot.At(x, y), ColorAt(picture, x, y)) << x;
         form->Hide();
     }
 }

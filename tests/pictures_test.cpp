@@ -23,21 +23,22 @@ TEST(Pictures, DecodeToTheirSizesAndColours) {
         SCOPED_TRACE(testing::PrintToString(picture.resource));
         const forms::Pixels pixels = Decode(picture);
         ASSERT_EQ(pixels.size, size);
-        const auto [blue, green, red, spare] = pixels.data[spot.y * size.width + spot.x];
-        EXPECT_NEAR(red, color.red, 25);
-        EXPECT_NEAR(green, color.green, 25);
-        EXPECT_NEAR(blue, color.blue, 25);
+        const COLORREF decoded = ColorAt(pixels, spot.x, spot.y);
+        EXPECT_NEAR(GetRValue(decoded), color.red, 25);
+        EXPECT_NEAR(GetGValue(decoded), color.green, 25);
+        EXPECT_NEAR(GetBValue(decoded), color.blue, 25);
     }
 }
 
 TEST(Pictures, AreStretchedSmoothlyAcrossAndDown) {
-    const forms::Pixel dark{0, 0, 0, 0}, blue{255, 0, 0, 0}, red{0, 0, 255, 0}, both{255, 0, 255, 0};
-    const forms::Pixels stretched = forms::Stretch({{2, 2}, {dark, blue, red, both}}, {5, 3});
+    forms::Pixels picture({2, 2}); // Blue on the right, red at the bottom.
+    picture.At(1, 0)[0] = picture.At(1, 1)[0] = picture.At(0, 1)[2] = picture.At(1, 1)[2] = 255;
+    const forms::Pixels stretched = Stretch(picture, {5, 3});
     ASSERT_EQ(stretched.size, (forms::Size{5, 3}));
-    EXPECT_EQ(stretched.data[0], dark);
-    EXPECT_EQ(stretched.data[4], blue);
-    EXPECT_EQ(stretched.data[7], (forms::Pixel{128, 0, 128, 0}));
-    EXPECT_EQ(stretched.data[14], both);
+    EXPECT_EQ(ColorAt(stretched, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(ColorAt(stretched, 4, 0), RGB(0, 0, 255));
+    EXPECT_EQ(ColorAt(stretched, 2, 1), RGB(128, 0, 128));
+    EXPECT_EQ(ColorAt(stretched, 4, 2), RGB(255, 0, 255));
 }
 
 std::string Resource(HMODULE file, int number, const wchar_t* type) {

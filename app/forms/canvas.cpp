@@ -3,19 +3,26 @@
 #include "app/forms/error.h"
 #include "app/forms/win32.h"
 
-#include <algorithm>
-
 namespace forms {
+namespace {
 
 constexpr std::wstring_view Self = L"Canvas";
 
-Canvas::Canvas(const Rect& area) : area(area) {
+BITMAPINFO Format(Size size, int bitsPerPixel) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = area.Width();
-    format.bmiHeader.biHeight = -area.Height(); // Top row first.
+    format.bmiHeader.biWidth = size.width;
+    format.bmiHeader.biHeight = -size.height; // Top row first.
     format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 8 * sizeof(Pixel);
+    format.bmiHeader.biBitCount = bitsPerPixel;
+    return format;
+}
+
+} // namespace
+
+Canvas::Canvas(const Rect& area) : area(area) {
+    const BITMAPINFO format = Format({area.Width(), area.Height()}, 32);
+    void* bits;
     bitmap.reset(
         Check(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0), Self, L"CreateDIBSection"));
     context.reset(Check(CreateCompatibleDC(nullptr), Self, L"CreateCompatibleDC"));
@@ -24,13 +31,19 @@ Canvas::Canvas(const Rect& area) : area(area) {
     SetBkMode(Context(), TRANSPARENT);
 }
 
-Canvas::Canvas(const Rect& area, Pixels picture) : Canvas(area) {
-    std::ranges::copy(Stretch(std::move(picture), {area.Width(), area.Height()}).data, static_cast<Pixel*>(bits));
-}
-
 void Canvas::Fill(const Rect& rect, const Color& color) {
     const RECT native = ToNative(rect);
     Check(FillRect(Context(), &native, Brush(Context(), color)), Self, L"FillRect");
+}
+
+void Canvas::Draw(const Pixels& picture, int x, int y) {
+    const auto [width, height] = picture.size;
+    if (const RECT target{x, y, x + width, y + height}; !RectVisible(Context(), &target))
+        return;
+    const BITMAPINFO format = Format(picture.size, 8 * Pixels::Channels);
+    Check(SetDIBitsToDevice(Context(), x, y, width, height, 0, 0, 0, height, picture.bytes.data(), &format,
+                            DIB_RGB_COLORS),
+          Self, L"SetDIBitsToDevice");
 }
 
 void Canvas::Write(std::wstring_view line, int x, int y, const Rect& clip, const Typeface& typeface,

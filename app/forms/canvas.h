@@ -11,18 +11,16 @@ namespace forms {
 class Canvas {
 public:
     explicit Canvas(const Rect& area);
-    /// A canvas that holds `picture`, stretched over the whole of `area`.
-    Canvas(const Rect& area, Pixels picture);
 
     HDC Context() const { return context.get(); }
     void Fill(const Rect& rect, const Color& color);
+    void Draw(const Pixels& picture, int x, int y);
     /// Writes one line from its top-left corner, cut off at `clip`.
     void Write(std::wstring_view line, int x, int y, const Rect& clip, const Typeface& typeface, const Color& color);
     void CopyTo(HDC target) const;
 
 private:
     Rect area;
-    void* bits = nullptr;
     Owned<HBITMAP> bitmap;
     Owned<HDC> context; // Goes first, and so lets go of the bitmap before that is deleted.
 };

@@ -29,9 +29,9 @@ Rect WithFrame(Size clientSize) {
     return {0, 0, ToPixels(clientSize.width) + frame.width, ToPixels(clientSize.height) + frame.height};
 }
 
-Canvas AtNaturalSize(Pixels picture) {
-    const Rect area = ToPixels(Place{0, 0, picture.size.width * TwipsPerPixel, picture.size.height * TwipsPerPixel});
-    return {area, std::move(picture)};
+Pixels AtNaturalSize(Pixels picture) {
+    const Size size{ToPixels(picture.size.width * TwipsPerPixel), ToPixels(picture.size.height * TwipsPerPixel)};
+    return Stretch(std::move(picture), size);
 }
 
 struct Painting : PAINTSTRUCT {
@@ -108,7 +108,7 @@ void Form::Paint() {
     const Rect area = FromNative(painting.rcPaint);
     Canvas canvas(area);
     canvas.Fill(area, design.background);
-    picture.CopyTo(canvas.Context());
+    canvas.Draw(picture, 0, 0);
     std::for_each(graphics.rbegin(), graphics.rend(), [&](const Graphic* graphic) { graphic->Paint(canvas); });
     canvas.CopyTo(painting.hdc);
 }

@@ -12,12 +12,14 @@ public:
         Picture picture;
     };
 
-    Image(Form& form, const Design& design) : Graphic(form, design.place), picture(Bounds(), Decode(design.picture)) {}
+    Image(Form& form, const Design& design)
+        : Graphic(form, design.place), picture(Stretch(Decode(design.picture), {Bounds().Width(), Bounds().Height()})) {
+    }
 
 private:
-    void Paint(Canvas& canvas) const override { picture.CopyTo(canvas.Context()); }
+    void Paint(Canvas& canvas) const override { canvas.Draw(picture, Bounds().left, Bounds().top); }
 
-    Canvas picture;
+    Pixels picture;
 };
 
 } // namespace forms

@@ -33,14 +33,12 @@ Pixels Decode(Picture picture) {
     ComPtr<IWICBitmapFrameDecode> frame;
     require(decoder->GetFrame(0, &frame), L"GetFrame");
     ComPtr<IWICBitmapSource> converted;
-    require(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.Get(), &converted), L"WICConvertBitmapSource");
+    require(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, frame.Get(), &converted), L"WICConvertBitmapSource");
 
     UINT width, height;
     require(converted->GetSize(&width, &height), L"GetSize");
-    Pixels pixels{{static_cast<int>(width), static_cast<int>(height)}, std::vector<Pixel>(width * height)};
-    const UINT stride = width * sizeof(Pixel);
-    require(converted->CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(pixels.data.data())),
-            L"CopyPixels");
+    Pixels pixels({static_cast<int>(width), static_cast<int>(height)});
+    require(converted->CopyPixels(nullptr, pixels.stride, pixels.bytes.size(), pixels.bytes.data()), L"CopyPixels");
     return pixels;
 }
 

@@ -1,6 +1,7 @@
 #include "app/forms/pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace forms {
@@ -15,20 +16,19 @@ std::array<float, 4> Weights(float t) {
 /// Stretches every row to `length` and lays it down as a column, so that a second call does the other direction.
 Pixels StretchRowsIntoColumns(const Pixels& picture, int length) {
     const auto [width, height] = picture.size;
-    Pixels result{{height, length}, std::vector<Pixel>(height * length)};
+    Pixels result({height, length});
     for (int x = 0; x < length; ++x) {
         const float source = (x + 0.5f) * width / length - 0.5f;
         const int left = static_cast<int>(std::floor(source));
-        const std::array weights = Weights(source - left);
+        const auto [weightA, weightB, weightC, weightD] = Weights(source - left);
         for (int y = 0; y < height; ++y) {
-            std::array sums{0.5f, 0.5f, 0.5f, 0.5f};
-            for (int tap = 0; tap < 4; ++tap) {
-                const Pixel& pixel = picture.data[y * width + std::clamp(left - 1 + tap, 0, width - 1)];
-                for (int channel = 0; channel < 4; ++channel)
-                    sums[channel] += weights[tap] * pixel[channel];
+            const auto pixel = [&](int offset) { return picture.At(std::clamp(left + offset, 0, width - 1), y); };
+            const std::uint8_t *a = pixel(-1), *b = pixel(0), *c = pixel(1), *d = pixel(2);
+            std::uint8_t* const mixed = result.At(y, x);
+            for (int i = 0; i < Pixels::Channels; ++i) {
+                const float value = weightA * a[i] + weightB * b[i] + weightC * c[i] + weightD * d[i];
+                mixed[i] = std::clamp(static_cast<int>(value + 0.5f), 0, 255);
             }
-            for (int channel = 0; channel < 4; ++channel)
-                result.data[x * height + y][channel] = std::clamp(static_cast<int>(sums[channel]), 0, 255);
         }
     }
     return result;
