@@ -24,19 +24,26 @@ LOGFONTW Request(const Font& font, const wchar_t* face) {
     return request;
 }
 
-enum class Need { ThisSize, AnyWidth };
+struct Search {
+    int height;       ///< Of the letters, in pixels. A raster face exists only in a few.
+    bool condensable; ///< Which a raster face is not.
+    bool found = false;
+};
 
-/// Asked for a face that it lacks, the system silently gives another, so we look through its list instead. A raster
-/// face exists only in a few sizes and cannot be condensed.
-const Face& FirstInstalled(const Font& font, Need need) {
-    const FONTENUMPROCW goOnUnlessItServes = [](const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type,
-                                                LPARAM rasterHeight) CALLBACK -> int {
-        return (type & RASTER_FONTTYPE) && metrics->tmHeight - metrics->tmInternalLeading != rasterHeight;
-    };
+int CALLBACK Consider(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM data) {
+    Search& search = *reinterpret_cast<Search*>(data);
+    search.found = !(type & RASTER_FONTTYPE) ||
+                   (!search.condensable && metrics->tmHeight - metrics->tmInternalLeading == search.height);
+    return !search.found;
+}
+
+/// Asked for a face that it lacks, the system silently gives another, so we look through its list instead.
+const Face& FirstInstalled(const Font& font, bool condensable = false) {
     const auto isInstalled = [&](const Face& face) {
         LOGFONTW request = Request(font, face.name);
-        const LPARAM rasterHeight = need == Need::ThisSize ? -request.lfHeight : 0;
-        return EnumFontFamiliesExW(MeasuringContext(), &request, goOnUnlessItServes, rasterHeight, 0) == 0;
+        Search search{-request.lfHeight, condensable};
+        EnumFontFamiliesExW(MeasuringContext(), &request, Consider, reinterpret_cast<LPARAM>(&search), 0);
+        return search.found;
     };
     Check(!font.faces.empty(), L"Font", L"FirstInstalled");
     // The last face is taken on trust: any letters are better than no window.
@@ -45,7 +52,7 @@ const Face& FirstInstalled(const Font& font, Need need) {
 
 } // namespace
 
-Typeface::Typeface(const Font& font) : Typeface(OfFace(font, FirstInstalled(font, Need::ThisSize))) {}
+Typeface::Typeface(const Font& font) : Typeface(OfFace(font, FirstInstalled(font))) {}
 
 Typeface::Typeface(const Font& font, const wchar_t* face, int condensedWidth) : face(face) {
     LOGFONTW request = Request(font, face);
@@ -69,7 +76,7 @@ Typeface Typeface::OfFace(const Font& font, const Face& face) {
 Typeface Typeface::Fitted(const Font& font, std::wstring_view text, int room) {
     if (Typeface designed(font); designed.Width(text) <= room)
         return designed;
-    Typeface fitted = OfFace(font, FirstInstalled(font, Need::AnyWidth));
+    Typeface fitted = OfFace(font, FirstInstalled(font, /*condensable=*/true));
     for (int width = fitted.averageWidth - 1; width > 0 && fitted.Width(text) > room; --width)
         fitted = {font, fitted.face, width};
     return fitted;

@@ -10,6 +10,7 @@ from pathlib import Path
 from PIL import Image, ImageCms
 from PIL.TiffImagePlugin import IFDRational
 
+import background
 import icon
 
 ART = Path(__file__).parent
@@ -81,8 +82,6 @@ def run(*command, stdin=None):
 
 def draw(name):
     if name == "background":
-        import background
-
         return background.draw()
     png = run("rsvg-convert", f"--zoom={OVERSAMPLING}", "--background-color=white", ART / f"{name}.svg")
     return Image.open(io.BytesIO(png))
