@@ -12,9 +12,8 @@ int GapCount() {
 }
 
 /// Gaps are as wide as this machine's font makes them, so a box takes its place from the label that draws the tale.
-Place OverGap(const Label& tale, int number) {
+Place OverGap(const Label& tale, const Gap& gap) {
     constexpr int roomyWidth = 450, height = 615, rise = 75;
-    const Gap& gap = TheTale().gaps[number - 1];
     const Place hole = tale.Locate(gap.position, gap.length);
     const int width = std::min(roomyWidth, hole.width);
     return {hole.left + static_cast<int>((hole.width - width) * gap.alignment), hole.top - rise, width, height};
@@ -22,21 +21,23 @@ Place OverGap(const Label& tale, int number) {
 
 /// Boxes are higher than the tale's lines. Where one would cover the foot of a letter in the line above, the two move
 /// apart as far as they can without cutting into the words around them.
-Place BoxPlace(const Label& tale, int number) {
+std::vector<Place> BoxPlaces(const Label& tale) {
     constexpr int shift = 30;
-    const Place place = OverGap(tale, number);
-    Place shifted = place;
-    for (int other = 1; other <= GapCount(); ++other)
-        if (other != number && Overlap(place, OverGap(tale, other)))
-            shifted.top = place.top + (other < number ? shift : -shift);
-    return shifted;
+    std::vector<Place> overGaps;
+    for (const Gap& gap : TheTale().gaps)
+        overGaps.push_back(OverGap(tale, gap));
+    std::vector<Place> places = overGaps;
+    for (int earlier = 0; earlier < GapCount(); ++earlier)
+        for (int later = earlier + 1; later < GapCount(); ++later)
+            if (Overlap(overGaps[earlier], overGaps[later])) {
+                places[earlier].top = overGaps[earlier].top - shift;
+                places[later].top = overGaps[later].top + shift;
+            }
+    return places;
 }
 
-TextBox::Design LetterBox(const Label& tale, int number) {
-    return {.name = L"Text" + std::to_wstring(number),
-            .place = BoxPlace(tale, number),
-            .tab = 1 + number,
-            .font = {SansSerif, 24}};
+TextBox::Design LetterBox(int number, const Place& place) {
+    return {.name = L"Text" + std::to_wstring(number), .place = place, .tab = 1 + number, .font = {SansSerif, 24}};
 }
 
 } // namespace
@@ -104,7 +105,8 @@ Form3::Form3(Handler back, const Font& taleFont)
                        .background = AccentColor,
                        .click = [this] { CheckLetters(); }}),
 
-      LetterBoxes(*this, 1, GapCount(), [this](int number) { return LetterBox(Label1, number); }),
+      LetterBoxes(*this, 1, GapCount(),
+                  [places = BoxPlaces(Label1)](int number) { return LetterBox(number, places[number - 1]); }),
 
       Command10(*this, BackButton(L"Command10", {13200, 9120, 1455, 975}, 0, back)) {}
 
