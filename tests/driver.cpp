@@ -124,6 +124,11 @@ HWND AwaitWindow(std::wstring_view title, DWORD process) {
     return window;
 }
 
+HWND Follow(std::wstring_view caption, std::wstring_view title, DWORD process) {
+    Click(ButtonOf(VisibleWindows(process).at(0), caption));
+    return AwaitWindow(title, process);
+}
+
 void Press(WORD key, WORD modifier) {
     if (modifier)
         Send({Key(modifier, 0), Key(key, 0), Key(key, KEYEVENTF_KEYUP), Key(modifier, KEYEVENTF_KEYUP)});
@@ -223,11 +228,6 @@ Process::~Process() {
     WaitForSingleObject(hProcess, INFINITE);
     CloseHandle(hThread);
     CloseHandle(hProcess);
-}
-
-HWND Process::Follow(std::wstring_view caption, std::wstring_view title) const {
-    Click(ButtonOf(VisibleWindows(dwProcessId).at(0), caption));
-    return Await(title);
 }
 
 DWORD Process::ExitCode() const {

@@ -27,6 +27,8 @@ HWND FocusOf(HWND form);
 std::vector<HWND> VisibleWindows(DWORD process = GetCurrentProcessId());
 /// Waits until the window with this title is the only one, is painted on the screen and takes the keys.
 HWND AwaitWindow(std::wstring_view title, DWORD process = GetCurrentProcessId());
+/// Clicks a button of the one visible window and waits for the window that it leads to.
+HWND Follow(std::wstring_view caption, std::wstring_view title, DWORD process = GetCurrentProcessId());
 
 // Input goes through the system's queue, as that of a keyboard and a mouse does.
 void Press(WORD key, WORD modifier = 0);
@@ -65,8 +67,9 @@ public:
     ~Process();
 
     HWND Await(std::wstring_view title) const { return AwaitWindow(title, dwProcessId); }
-    /// Clicks a button of the one visible window and waits for the window that it leads to.
-    HWND Follow(std::wstring_view caption, std::wstring_view title) const;
+    HWND Follow(std::wstring_view caption, std::wstring_view title) const {
+        return ::Follow(caption, title, dwProcessId);
+    }
     /// STILL_ACTIVE while it runs.
     DWORD ExitCode() const;
 };

@@ -83,7 +83,7 @@ TEST_P(Legibility, AnyLetterStaysInViewInAnyBox) {
     Form3 form({});
     TextBox roomy(form, {.name = L"Roomy", .place = {240, 9240, 1500, 615}, .tab = 99, .font = {SansSerif, 24}});
     Open(form);
-    // The letter is followed by a slip that is rubbed out again. The result is the lesser ink, with focus and without.
+    // The lesser of the ink with the focus and without. A slip is a second letter, typed and rubbed out again.
     const auto inkOf = [&](TextBox& box, wchar_t letter, bool slip) {
         const Screenshot empty = WithoutCaret(box.Handle());
         SetFocus(box.Handle());

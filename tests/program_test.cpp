@@ -71,7 +71,7 @@ TEST_F(Program, TakesAPupilThroughBothExercises) {
     ExpectCleanExit(program);
 }
 
-TEST_F(Program, IgnoresEnterAndEscInEveryTextBox) {
+TEST_F(Program, IgnoresEnterAndEscInEveryTextBoxOfTheTale) {
     program.Await(L"Form1");
     const HWND tale = program.Follow(L"Вставь пропущенные", L"Form3");
     const Screenshot unchecked(tale, AreaOf(form3.Label2));
@@ -106,7 +106,7 @@ HWND GiveFullSize(HWND form) {
     return form;
 }
 
-/// Sends its input straight to the controls: so a seed always gives the same run, and no click strays onto the desktop.
+/// Sends its input straight to the controls, so each strike ends before the next and none strays onto the desktop.
 class RoughHands {
 public:
     void Strike(HWND form) {

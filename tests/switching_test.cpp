@@ -6,11 +6,6 @@ namespace {
 
 using Switching = ProgramFixture;
 
-HWND Follow(std::wstring_view caption, std::wstring_view title) {
-    Click(ButtonOf(VisibleWindows().at(0), caption));
-    return AwaitWindow(title);
-}
-
 struct Step {
     const wchar_t* button;
     const wchar_t* visible;
