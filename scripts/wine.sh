@@ -7,10 +7,11 @@ use_wine() {
     export WINEPREFIX=$PWD/build/$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' LC_ALL=C.UTF-8
 }
 
-# Starts a display of our own with a window manager and Wine on it. All of that ends when the script does.
+# use_private_desktop [PREFIX]: starts a display of our own with a window manager and Wine on it.
+# All of that ends when the shell does.
 use_private_desktop() {
     need_packages xvfb openbox
-    use_wine wine-private
+    use_wine "${1:-wine-private}"
     local pipe=build/desktop.pipe log=build/desktop.log ready number
     rm -f $pipe
     mkfifo $pipe

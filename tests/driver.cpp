@@ -11,13 +11,6 @@ BOOL CALLBACK Collect(HWND window, LPARAM windows) {
     return true;
 }
 
-/// The window manager shows a window some time after the program does. Its buttons tell it from the one before.
-bool IsOnScreen(HWND form) {
-    return std::ranges::all_of(ControlsOf(form, L"BUTTON"), [](HWND button) {
-        return Screenshot(button, {3, 3, 4, 4}).At(0, 0) == Cyan;
-    });
-}
-
 INPUT Key(WORD key, DWORD flags, WORD character = 0) {
     return {.type = INPUT_KEYBOARD, .ki = {key, character, flags, 0, 0}};
 }
@@ -109,6 +102,12 @@ std::vector<HWND> VisibleWindows(DWORD process) {
         return owner != process || !IsWindowVisible(window);
     });
     return windows;
+}
+
+bool IsOnScreen(HWND form) {
+    return std::ranges::all_of(ControlsOf(form, L"BUTTON"), [](HWND button) {
+        return Screenshot(button, {3, 3, 4, 4}).At(0, 0) == Cyan;
+    });
 }
 
 HWND AwaitWindow(std::wstring_view title, DWORD process) {

@@ -25,6 +25,8 @@ std::vector<HWND> ControlsOf(HWND form, const wchar_t* windowClass = nullptr);
 HWND ButtonOf(HWND form, std::wstring_view caption);
 HWND FocusOf(HWND form);
 std::vector<HWND> VisibleWindows(DWORD process = GetCurrentProcessId());
+/// The window manager shows a window some time after the program does. Its buttons tell it from the one before.
+bool IsOnScreen(HWND form);
 /// Waits until the window with this title is the only one, is painted on the screen and takes the keys.
 HWND AwaitWindow(std::wstring_view title, DWORD process = GetCurrentProcessId());
 /// Clicks a button of the one visible window and waits for the window that it leads to.

@@ -1,5 +1,7 @@
 // Runs the program and an empty window in turn, and prints how fast and how lean the program is beside it.
+// With the argument "opening" it prints instead how long the tale takes to open, the first time and later.
 
+#include "app/forms/handles.h"
 #include "tests/driver.h"
 
 #include <psapi.h>
@@ -61,9 +63,33 @@ double ProcessorMilliseconds(const Process& process) {
     return (kernel.dwLowDateTime + user.dwLowDateTime) / 10'000.0;
 }
 
-} // namespace
+/// From the press in the main window to the painted tale.
+double OpeningTime(const Process& program) {
+    const HWND button = ButtonOf(program.Await(L"Form1"), L"Вставь пропущенные");
+    WhenStill(GetParent(button));
+    const auto start = Clock::now();
+    Click(button);
+    return MillisecondsUntil(start, [&] {
+        const std::vector visible = VisibleWindows(program.dwProcessId);
+        return !visible.empty() && visible[0] != GetParent(button) && IsOnScreen(visible[0]);
+    });
+}
 
-int main() {
+void MeasureOpening() {
+    std::vector<double> first, later;
+    for (int run = 0; run < Runs; ++run) {
+        const Process program;
+        first.push_back(OpeningTime(program));
+        program.Await(L"Form3");
+        program.Follow(L"BACK", L"Form1");
+        later.push_back(OpeningTime(program));
+    }
+    const forms::Owned<HDC> screen{CreateCompatibleDC(nullptr)};
+    std::printf("opening the tale at %d dots per inch: first %.0f ms, later %.0f ms, ratio %.1f\n",
+                GetDeviceCaps(screen.get(), LOGPIXELSY), Median(first), Median(later), Median(first) / Median(later));
+}
+
+void MeasureAgainstEmptyWindow() {
     Launches empty, ryaba;
     for (int run = 0; run < Runs; ++run) {
         empty.Add(L"empty_window.exe");
@@ -92,4 +118,14 @@ int main() {
     Sleep(5000);
     std::printf("processor: %.0f ms for all of that, %.0f ms in 5 idle seconds\n", busy,
                 ProcessorMilliseconds(program) - busy);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    SetProcessDPIAware(); // As the program is, so that both count the same pixels.
+    if (count > 1 && std::string_view(arguments[1]) == "opening")
+        MeasureOpening();
+    else
+        MeasureAgainstEmptyWindow();
 }
