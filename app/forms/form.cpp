@@ -34,6 +34,15 @@ Pixels AtNaturalSize(Pixels picture) {
     return Stretch(std::move(picture), size);
 }
 
+/// Decoding and stretching are most of the work of making a form, so forms with the same picture share its pixels.
+std::shared_ptr<const Pixels> SharedPixels(Picture picture) {
+    static std::map<std::wstring, std::weak_ptr<const Pixels>> inUse;
+    std::shared_ptr pixels = inUse[picture.resource].lock();
+    if (!pixels)
+        inUse[picture.resource] = pixels = std::make_shared<Pixels>(AtNaturalSize(Decode(picture)));
+    return pixels;
+}
+
 struct Painting : PAINTSTRUCT {
     explicit Painting(const Window& window) : window(window.Handle()) {
         Check(BeginPaint(window.Handle(), this), window.Name(), L"BeginPaint");
@@ -48,7 +57,7 @@ struct Painting : PAINTSTRUCT {
 
 Form::Form(const Design& design)
     : Window(design.name, {FormClass(), design.name, FormStyle}, WithFrame(design.clientSize)), design(design),
-      picture(AtNaturalSize(Decode(design.picture))) {
+      picture(SharedPixels(design.picture)) {
     for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         const int side = GetSystemMetrics(metric);
         const HANDLE icon =
@@ -108,7 +117,7 @@ void Form::Paint() {
     const Rect area = FromNative(painting.rcPaint);
     Canvas canvas(area);
     canvas.Fill(area, design.background);
-    canvas.Draw(picture, 0, 0);
+    canvas.Draw(*picture, 0, 0);
     std::for_each(graphics.rbegin(), graphics.rend(), [&](const Graphic* graphic) { graphic->Paint(canvas); });
     canvas.CopyTo(painting.hdc);
 }

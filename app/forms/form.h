@@ -49,7 +49,7 @@ private:
     std::vector<HWND> TabStops() const;
 
     Design design;
-    Pixels picture;
+    std::shared_ptr<const Pixels> picture;
     std::vector<Owned<HICON>> icons;
     std::vector<const Graphic*> graphics;
     std::map<int, HWND> tabOrder; // A label holds its position with a null.
