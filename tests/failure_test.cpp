@@ -1,7 +1,11 @@
 // A failure gives one error box that names the object and the operation, and then a non-zero exit code.
+// A paint that the screen refuses is no failure.
 
+#include "app/forms/error.h"
 #include "app/forms/run.h"
 #include "tests/fixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +66,57 @@ TEST_F(Failure, OfAPictureThatCannotBeDecoded) {
 TEST_F(Failure, OfTheStandardLibraryInAHandler) {
     Form2 form([] { throw std::bad_alloc(); });
     ExpectReport(L"Program", L"bad_alloc", [&] { PressInEventLoop(form.Command2); });
+}
+
+/// Runs `action` while this executable's calls of a `system` function go to `refusal` instead.
+template <class Function>
+void Refusing(Function* system, std::type_identity_t<Function*> refusal, const std::function<void()>& action) {
+    const auto image = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto headers = reinterpret_cast<IMAGE_NT_HEADERS*>(image + PIMAGE_DOS_HEADER(image)->e_lfanew);
+    const auto [start, size] = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
+    const std::span imports(reinterpret_cast<Function**>(image + start), size / sizeof system);
+    const auto entry = std::ranges::find(imports, system);
+    DWORD protection;
+    Require(entry != imports.end() && VirtualProtect(&*entry, sizeof system, PAGE_READWRITE, &protection), "an import");
+    *entry = refusal;
+    action();
+    *entry = system;
+}
+
+BOOL WINAPI NoCopy(HDC, int, int, int, int, HDC, int, int, DWORD) {
+    return false;
+}
+
+HDC WINAPI NoContext(HWND, PAINTSTRUCT*) {
+    return nullptr;
+}
+
+/// Whatever `change` does to the look of `window` goes unpainted, and shows when any part of it is next painted.
+template <class Function>
+void ExpectPaintSkipped(Function* system, Function* refusal, HWND window, const std::function<void()>& change) {
+    const Screenshot before = WhenStill(window);
+    Refusing(system, refusal, [&] {
+        change();
+        UpdateWindow(window);
+    });
+    EXPECT_NO_THROW(forms::RaiseHeldFailure());
+    ASSERT_FALSE(GetUpdateRect(window, nullptr, false)) << "it would be tried over and over";
+    EXPECT_TRUE(WhenStill(window) == before);
+
+    const RECT corner{0, 0, 1, 1};
+    InvalidateRect(window, &corner, false);
+    ASSERT_TRUE(Eventually([&] { return Screenshot(window) != before; }));
+    const Screenshot after = WhenStill(window);
+    InvalidateRect(window, nullptr, false);
+    EXPECT_TRUE(WhenStill(window) == after);
+}
+
+TEST(RefusedPaint, IsSkippedAndTheNextShowsEverything) {
+    Form2 form({});
+    const HWND window = Open(form);
+    ExpectPaintSkipped(BitBlt, NoCopy, window, [&] { form.Labels[1].SetCaption(Right); });
+    ExpectPaintSkipped(BeginPaint, NoContext, window, [&] { form.Labels[2].SetCaption(Wrong); });
+    ExpectPaintSkipped(BitBlt, NoCopy, form.Command1.Handle(), [] { SetFocus(nullptr); });
 }
 
 } // namespace

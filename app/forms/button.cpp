@@ -33,7 +33,7 @@ Reply Button::ReceiveOwn(const Message& message) {
         const Rect bounds = FromNative(item.rcItem);
         Canvas canvas(bounds);
         Paint(canvas, bounds, item.itemState & ODS_SELECTED, item.itemState & ODS_FOCUS);
-        canvas.CopyTo(item.hDC);
+        paintSkipped = !canvas.CopyTo(item.hDC);
         return true;
     }
     return {};

@@ -54,9 +54,8 @@ void Canvas::Write(std::wstring_view line, int x, int y, const Rect& clip, const
     Check(ExtTextOutW(Context(), x, y, ETO_CLIPPED, &native, line.data(), line.size(), nullptr), Self, L"ExtTextOut");
 }
 
-void Canvas::CopyTo(HDC target) const {
-    Check(BitBlt(target, area.left, area.top, area.Width(), area.Height(), Context(), area.left, area.top, SRCCOPY),
-          Self, L"BitBlt");
+bool Canvas::CopyTo(HDC target) const {
+    return BitBlt(target, area.left, area.top, area.Width(), area.Height(), Context(), area.left, area.top, SRCCOPY);
 }
 
 } // namespace forms

@@ -17,7 +17,8 @@ public:
     void Draw(const Pixels& picture, int x, int y);
     /// Writes one line from its top-left corner, cut off at `clip`.
     void Write(std::wstring_view line, int x, int y, const Rect& clip, const Typeface& typeface, const Color& color);
-    void CopyTo(HDC target) const;
+    /// Whether the screen took it. Windows refuses at random while the desktop is locked or a UAC prompt is up.
+    [[nodiscard]] bool CopyTo(HDC target) const;
 
 private:
     Rect area;

@@ -44,9 +44,7 @@ std::shared_ptr<const Pixels> SharedPixels(Picture picture) {
 }
 
 struct Painting : PAINTSTRUCT {
-    explicit Painting(const Window& window) : window(window.Handle()) {
-        Check(BeginPaint(window.Handle(), this), window.Name(), L"BeginPaint");
-    }
+    explicit Painting(HWND window) : PAINTSTRUCT{}, window(window) { hdc = BeginPaint(window, this); }
     Painting(const Painting&) = delete;
     ~Painting() { EndPaint(window, this); }
 
@@ -111,7 +109,12 @@ Reply Form::Receive(const Message& message) {
 }
 
 void Form::Paint() {
-    const Painting painting(*this);
+    const Painting painting(Handle());
+    if (!painting.hdc) {
+        ValidateRect(Handle(), nullptr); // Or the system would ask again at once, and for ever.
+        paintSkipped = true;
+        return;
+    }
     if (IsRectEmpty(&painting.rcPaint))
         return;
     const Rect area = FromNative(painting.rcPaint);
@@ -119,7 +122,7 @@ void Form::Paint() {
     canvas.Fill(area, design.background);
     canvas.Draw(*picture, 0, 0);
     std::for_each(graphics.rbegin(), graphics.rend(), [&](const Graphic* graphic) { graphic->Paint(canvas); });
-    canvas.CopyTo(painting.hdc);
+    paintSkipped = !canvas.CopyTo(painting.hdc);
 }
 
 void Form::TakeTabPosition(int position, HWND control) {

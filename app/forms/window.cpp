@@ -3,6 +3,8 @@
 #include "app/forms/error.h"
 #include "app/forms/win32.h"
 
+#include <utility>
+
 namespace forms {
 
 // Our procedure goes in front of the class's own only after creation, so one way serves EDIT, BUTTON and our forms.
@@ -33,6 +35,8 @@ Window* Window::From(HWND window) {
 
 std::intptr_t Window::Procedure(HWND window, unsigned id, std::uintptr_t wParam, std::intptr_t lParam) {
     Window& self = *From(window);
+    if (id == WM_PAINT && std::exchange(self.paintSkipped, false))
+        InvalidateRect(window, nullptr, false);
     try {
         if (const Reply reply = self.Receive({id, wParam, lParam}))
             return *reply;

@@ -45,6 +45,9 @@ protected:
     /// Our object for a window of the system, or null.
     static Window* From(HWND window);
 
+    /// Set where the screen has not taken a paint. That is no failure: the next paint then covers the whole window.
+    bool paintSkipped = false;
+
 private:
     static std::intptr_t __stdcall Procedure(HWND window, unsigned id, std::uintptr_t wParam, std::intptr_t lParam);
 
