@@ -1,4 +1,4 @@
-// Client areas, the background, the scale, and the choice of a face.
+// Client areas, where a window opens, the background, the scale, and the choice of a face.
 
 #include "tests/fixture.h"
 
@@ -24,6 +24,43 @@ TEST_F(Look, WindowsOpenAtTheirExactSizesWithThePictureAtItsOwn) {
             ASSERT_EQ(shot.At(x, y), ColorAt(picture, x, y)) << x;
         form->Hide();
     }
+}
+
+POINT defaultPosition;
+
+LRESULT CALLBACK GiveDefaultPosition(int event, WPARAM window, LPARAM data) {
+    if (event == HCBT_CREATEWND)
+        if (CREATESTRUCTW& creation = *reinterpret_cast<CBT_CREATEWNDW*>(data)->lpcs; !creation.hwndParent) {
+            creation.x = defaultPosition.x;
+            creation.y = defaultPosition.y;
+        }
+    return CallNextHookEx(nullptr, event, window, data);
+}
+
+// Judged before the window is shown, when no window manager can have helped.
+TEST_F(Look, ANewWindowIsMovedOnlyAsFarAsItTakesToShowWhole) {
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const forms::Size frame = Form::FrameSize();
+    const int lastX = work.right - 984 - frame.width, lastY = work.bottom - 681 - frame.height;
+    const struct {
+        double scale;
+        POINT given, taken;
+    } cases[] = {{1, {130, 104}, {130, 104}},
+                 {1, {130, lastY + 30}, {130, lastY}},
+                 {1, {lastX + 1, 104}, {lastX, 104}},
+                 {1, {work.left - 20, work.top - 20}, {work.left, work.top}},
+                 {1.6, {130, 104}, {130, work.top}}}; // Too high for the screen.
+    const HHOOK hook = SetWindowsHookExW(WH_CBT, GiveDefaultPosition, nullptr, GetCurrentThreadId());
+    for (const auto& [scale, given, taken] : cases) {
+        forms::SetScale(scale);
+        defaultPosition = given;
+        const Form2 form({});
+        RECT actual{};
+        GetWindowRect(form.Handle(), &actual);
+        EXPECT_EQ(std::pair(actual.left, actual.top), std::pair(taken.x, taken.y));
+    }
+    UnhookWindowsHookEx(hook);
 }
 
 TEST_F(Look, TheBackgroundColourShowsOnlyBeyondThePicture) {

@@ -29,6 +29,19 @@ Rect WithFrame(Size clientSize) {
     return {0, 0, ToPixels(clientSize.width) + frame.width, ToPixels(clientSize.height) + frame.height};
 }
 
+/// Windows cascades new windows down the screen without regard to the taskbar.
+void BringIntoWorkArea(const Window& window) {
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    if (!GetMonitorInfoW(MonitorFromWindow(window.Handle(), MONITOR_DEFAULTTONEAREST), &monitor))
+        return; // The monitor has just been switched off or unplugged.
+    RECT native;
+    Check(GetWindowRect(window.Handle(), &native), window.Name(), L"GetWindowRect");
+    const Rect given = FromNative(native), whole = MovedInto(given, FromNative(monitor.rcWork));
+    if (whole != given)
+        Check(MoveWindow(window.Handle(), whole.left, whole.top, whole.Width(), whole.Height(), false), window.Name(),
+              L"MoveWindow");
+}
+
 Pixels AtNaturalSize(Pixels picture) {
     const Size size{ToPixels(picture.size.width * TwipsPerPixel), ToPixels(picture.size.height * TwipsPerPixel)};
     return Stretch(std::move(picture), size);
@@ -56,6 +69,7 @@ struct Painting : PAINTSTRUCT {
 Form::Form(const Design& design)
     : Window(design.name, {FormClass(), design.name, FormStyle}, WithFrame(design.clientSize)), design(design),
       picture(SharedPixels(design.picture)) {
+    BringIntoWorkArea(*this);
     for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         const int side = GetSystemMetrics(metric);
         const HANDLE icon =

@@ -19,6 +19,12 @@ bool Overlap(const Place& a, const Place& b) {
            b.top < a.top + a.height;
 }
 
+Rect MovedInto(const Rect& rect, const Rect& area) {
+    const int left = std::max(area.left, std::min(rect.left, area.right - rect.Width()));
+    const int top = std::max(area.top, std::min(rect.top, area.bottom - rect.Height()));
+    return {left, top, left + rect.Width(), top + rect.Height()};
+}
+
 double FittingScale(int dotsPerInch, Size largest, Size room) {
     const double across = 1.0 * room.width * TwipsPerPixel / largest.width;
     const double down = 1.0 * room.height * TwipsPerPixel / largest.height;

@@ -23,7 +23,11 @@ struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
 };
+
+/// `rect` moved by the least amount that brings it inside `area`. Where it is too large, its top and left are inside.
+Rect MovedInto(const Rect& rect, const Rect& area);
 
 /// The screen's own scale, lowered until `largest` (twips) fits into `room` (pixels), but never below 1.
 double FittingScale(int dotsPerInch, Size largest, Size room);
