@@ -116,6 +116,30 @@ void ExpectBoxesWhole(Form& form) {
     }
 }
 
+LOGFONTW FontOf(const TextBox& box) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(box.Handle(), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+TEST_P(Legibility, ANoteIsCondensedOnlyWhereItsBoxIsTooLow) {
+    Form3 form({});
+    const Font font{SansSerif, 13.5};
+    const int lines = SendMessageW(form.Text19.Handle(), EM_GETLINECOUNT, 0, 0);
+    const int lineHeight = forms::ToTwips({0, 0, 0, forms::Typeface(font).Height()}).height;
+    const TextBox low(form, {.name = L"Low",
+                             .place = {240, 240, 4935, lines * lineHeight}, // The border takes some of the last line.
+                             .tab = 99,
+                             .text = form.Text19.Text(),
+                             .font = font,
+                             .multiLine = true});
+    Open(form);
+    ExpectBoxesWhole(form);
+    EXPECT_EQ(SendMessageW(low.Handle(), EM_GETLINECOUNT, 0, 0), lines - 1);
+    EXPECT_EQ(FontOf(low).lfHeight, FontOf(form.Text19).lfHeight);
+    EXPECT_EQ(FontOf(form.Text19).lfWidth, 0);
+}
+
 /// Text that is cut off reaches the edge of its area.
 void ExpectInkClearOfEdges(HWND window, const RECT& area) {
     const Screenshot shot(window, area);

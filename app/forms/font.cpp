@@ -73,11 +73,11 @@ Typeface Typeface::OfFace(const Font& font, const Face& face) {
     return {font, face.name, natural.averageWidth * face.widthPercent / 100};
 }
 
-Typeface Typeface::Fitted(const Font& font, std::wstring_view text, int room) {
-    if (Typeface designed(font); designed.Width(text) <= room)
+Typeface Typeface::Fitted(const Font& font, const std::function<bool(const Typeface&)>& fits) {
+    if (Typeface designed(font); fits(designed))
         return designed;
     Typeface fitted = OfFace(font, FirstInstalled(font, /*condensable=*/true));
-    for (int width = fitted.averageWidth - 1; width > 0 && fitted.Width(text) > room; --width)
+    for (int width = fitted.averageWidth - 1; width > 0 && !fits(fitted); --width)
         fitted = {font, fitted.face, width};
     return fitted;
 }

@@ -3,6 +3,7 @@
 
 #include "app/forms/handles.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     /// Takes the first of the font's faces that is installed at its size.
     explicit Typeface(const Font& font);
 
-    /// The same, but condensed as far as it takes for `text` to fit into `room` pixels.
-    static Typeface Fitted(const Font& font, std::wstring_view text, int room);
+    /// The same, but condensed until it `fits`.
+    static Typeface Fitted(const Font& font, const std::function<bool(const Typeface&)>& fits);
 
     HFONT Handle() const { return handle.get(); }
     int Height() const { return height; }

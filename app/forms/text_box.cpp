@@ -18,7 +18,7 @@ TextBox::TextBox(Form& form, const Design& design)
     : Control(form, design.name, {L"EDIT", design.text.c_str(), StyleOf(design), WS_EX_CLIENTEDGE}, design.place,
               design.tab),
       background(design.background), color(design.color), font(form.FontFor(design.font)),
-      typeface(design.multiLine ? Typeface(font) : Typeface::Fitted(font, design.text, Room())) {
+      multiLine(design.multiLine), typeface(FittedToText()) {
     Use(typeface);
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
@@ -47,10 +47,19 @@ Reply TextBox::ReceiveOwn(const Message& message) {
     return {};
 }
 
-int TextBox::Room() const {
-    RECT client;
-    Check(GetClientRect(Handle(), &client), Name(), L"GetClientRect");
-    return client.right - 2; // An EDIT keeps one pixel free on either side, even without margins.
+Typeface TextBox::FittedToText() {
+    return Typeface::Fitted(font, [this](const Typeface& candidate) { return ShowsTextWhole(candidate); });
+}
+
+bool TextBox::ShowsTextWhole(const Typeface& candidate) {
+    RECT room{};
+    if (multiLine) { // Systems differ in where they break lines, so the box has to try the typeface on.
+        Use(candidate);
+        SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        return SendMessageW(Handle(), EM_GETLINECOUNT, 0, 0) * candidate.Height() <= room.bottom - room.top;
+    }
+    Check(GetClientRect(Handle(), &room), Name(), L"GetClientRect");
+    return candidate.Width(Text()) <= room.right - 2; // An EDIT keeps a pixel free on either side, margins or not.
 }
 
 void TextBox::Use(const Typeface& chosen) {
@@ -67,7 +76,7 @@ void TextBox::KeepLoneLetterInView() {
             Use(typeface);
         return;
     }
-    Use(loneLetterTypeface.emplace(Typeface::Fitted(font, Text(), Room())));
+    Use(loneLetterTypeface.emplace(FittedToText()));
     const LRESULT selection = SendMessageW(Handle(), EM_GETSEL, 0, 0);
     SendMessageW(Handle(), EM_SETSEL, 0, 0);
     SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);

@@ -1,5 +1,5 @@
 // An editable box with a sunken border: the system's EDIT control, taking text of any length.
-// A one-line box condenses its font where its first text, or a lone letter typed into it, would not show whole.
+// A box condenses its font where its first text, or a lone letter typed into it, would not show whole.
 #pragma once
 
 #include "app/forms/control.h"
@@ -26,15 +26,17 @@ public:
 
 private:
     Reply ReceiveOwn(const Message& message) override;
-    int Room() const;
+    Typeface FittedToText();
+    bool ShowsTextWhole(const Typeface& candidate);
     void Use(const Typeface& chosen);
     void KeepLoneLetterInView();
 
     Color background;
     Color color;
     Font font;
-    Typeface typeface;
+    bool multiLine;
     std::optional<Typeface> loneLetterTypeface;
+    Typeface typeface; // Comes last: choosing it sends messages to the box.
 };
 
 } // namespace forms
