@@ -74,4 +74,33 @@ TEST(Buttons, ArePressedBySpaceEnterAndEveryClick) {
     EXPECT_EQ(presses, 4);
 }
 
+WNDPROC systemEdit;
+std::wstring charactersPassedOn;
+
+LRESULT CALLBACK WatchedEdit(HWND box, UINT id, WPARAM wParam, LPARAM lParam) {
+    if (id == WM_CHAR)
+        charactersPassedOn += static_cast<wchar_t>(wParam);
+    return CallWindowProcW(systemEdit, box, id, wParam, lParam);
+}
+
+// A test cannot hear the beep, so it watches what reaches the system's EDIT.
+TEST(Enter, IsSilentInAOneLineBoxAndStartsALineInTheNote) {
+    const forms::Owned<HWND> anyEdit{CreateWindowW(L"EDIT", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)};
+    const auto giveNewEdits = [&](WNDPROC procedure) {
+        return reinterpret_cast<WNDPROC>(SetClassLongPtrW(anyEdit.get(), GCLP_WNDPROC, LONG_PTR(procedure)));
+    };
+    systemEdit = giveNewEdits(WatchedEdit);
+    Form3 form({});
+    giveNewEdits(systemEdit);
+    Open(form);
+
+    Type(L"\tи");
+    Press(VK_RETURN);
+    EXPECT_EQ(charactersPassedOn, L"и");
+
+    SetFocus(form.Text19.Handle());
+    Press(VK_RETURN);
+    EXPECT_TRUE(form.Text19.Text().starts_with(L"\r\n!!!"));
+}
+
 } // namespace

@@ -35,6 +35,12 @@ void TextBox::SetText(const std::wstring& text) {
     RaiseHeldFailure();
 }
 
+Reply TextBox::Receive(const Message& message) {
+    if (message.id == WM_CHAR && message.wParam == VK_RETURN && !multiLine)
+        return 0; // The box would beep.
+    return Control::Receive(message);
+}
+
 Reply TextBox::ReceiveOwn(const Message& message) {
     if (message.id == WM_CTLCOLOREDIT) {
         const auto context = reinterpret_cast<HDC>(message.wParam);

@@ -25,6 +25,7 @@ public:
     void SetText(const std::wstring& text);
 
 private:
+    Reply Receive(const Message& message) override;
     Reply ReceiveOwn(const Message& message) override;
     Typeface FittedToText();
     bool ShowsTextWhole(const Typeface& candidate);
