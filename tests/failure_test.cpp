@@ -6,6 +6,7 @@
 #include "tests/fixture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,19 +69,17 @@ TEST_F(Failure, OfTheStandardLibraryInAHandler) {
     ExpectReport(L"Program", L"bad_alloc", [&] { PressInEventLoop(form.Command2); });
 }
 
-/// Runs `action` while this executable's calls of a `system` function go to `refusal` instead.
-template <class Function>
-void Refusing(Function* system, std::type_identity_t<Function*> refusal, const std::function<void()>& action) {
+/// The slot through which this executable calls a function of the system, made writable.
+void*& ImportOf(const wchar_t* library, const char* function) {
     const auto image = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
     const auto headers = reinterpret_cast<IMAGE_NT_HEADERS*>(image + PIMAGE_DOS_HEADER(image)->e_lfanew);
     const auto [start, size] = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-    const std::span imports(reinterpret_cast<Function**>(image + start), size / sizeof system);
-    const auto entry = std::ranges::find(imports, system);
+    const std::span slots(reinterpret_cast<void**>(image + start), size / sizeof(void*));
+    const auto address = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(library), function));
+    const auto slot = std::ranges::find(slots, address);
     DWORD protection;
-    Require(entry != imports.end() && VirtualProtect(&*entry, sizeof system, PAGE_READWRITE, &protection), "an import");
-    *entry = refusal;
-    action();
-    *entry = system;
+    Require(slot != slots.end() && VirtualProtect(&*slot, sizeof(void*), PAGE_READWRITE, &protection), "an import");
+    return *slot;
 }
 
 BOOL WINAPI NoCopy(HDC, int, int, int, int, HDC, int, int, DWORD) {
@@ -91,14 +90,13 @@ HDC WINAPI NoContext(HWND, PAINTSTRUCT*) {
     return nullptr;
 }
 
-/// Whatever `change` does to the look of `window` goes unpainted, and shows when any part of it is next painted.
-template <class Function>
-void ExpectPaintSkipped(Function* system, Function* refusal, HWND window, const std::function<void()>& change) {
+/// What `change` does to `window` goes unpainted under the `refusal`, and shows when any part of it is next painted.
+void ExpectPaintSkipped(void*& slot, auto* refusal, HWND window, const std::function<void()>& change) {
     const Screenshot before = WhenStill(window);
-    Refusing(system, refusal, [&] {
-        change();
-        UpdateWindow(window);
-    });
+    void* const system = std::exchange(slot, reinterpret_cast<void*>(refusal));
+    change();
+    UpdateWindow(window);
+    slot = system;
     EXPECT_NO_THROW(forms::RaiseHeldFailure());
     ASSERT_FALSE(GetUpdateRect(window, nullptr, false)) << "it would be tried over and over";
     EXPECT_TRUE(WhenStill(window) == before);
@@ -114,9 +112,11 @@ void ExpectPaintSkipped(Function* system, Function* refusal, HWND window, const 
 TEST(RefusedPaint, IsSkippedAndTheNextShowsEverything) {
     Form2 form({});
     const HWND window = Open(form);
-    ExpectPaintSkipped(BitBlt, NoCopy, window, [&] { form.Labels[1].SetCaption(Right); });
-    ExpectPaintSkipped(BeginPaint, NoContext, window, [&] { form.Labels[2].SetCaption(Wrong); });
-    ExpectPaintSkipped(BitBlt, NoCopy, form.Command1.Handle(), [] { SetFocus(nullptr); });
+    void*& copy = ImportOf(L"gdi32", "BitBlt");
+    void*& beginPaint = ImportOf(L"user32", "BeginPaint");
+    ExpectPaintSkipped(copy, NoCopy, window, [&] { form.Labels[1].SetCaption(Right); });
+    ExpectPaintSkipped(beginPaint, NoContext, window, [&] { form.Labels[2].SetCaption(Wrong); });
+    ExpectPaintSkipped(copy, NoCopy, form.Command1.Handle(), [] { SetFocus(nullptr); });
 }
 
 } // namespace

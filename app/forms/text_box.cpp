@@ -17,8 +17,8 @@ DWORD StyleOf(const TextBox::Design& design) {
 TextBox::TextBox(Form& form, const Design& design)
     : Control(form, design.name, {L"EDIT", design.text.c_str(), StyleOf(design), WS_EX_CLIENTEDGE}, design.place,
               design.tab),
-      background(design.background), color(design.color), font(form.FontFor(design.font)),
-      multiLine(design.multiLine), typeface(FittedToText()) {
+      background(design.background), color(design.color), font(form.FontFor(design.font)), multiLine(design.multiLine),
+      typeface(FittedToText()) {
     Use(typeface);
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
