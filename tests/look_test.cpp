@@ -28,13 +28,12 @@ TEST_F(Look, WindowsOpenAtTheirExactSizesWithThePictureAtItsOwn) {
 
 POINT defaultPosition;
 
-LRESULT CALLBACK GiveDefaultPosition(int event, WPARAM window, LPARAM data) {
-    if (event == HCBT_CREATEWND)
-        if (CREATESTRUCTW& creation = *reinterpret_cast<CBT_CREATEWNDW*>(data)->lpcs; !creation.hwndParent) {
-            creation.x = defaultPosition.x;
-            creation.y = defaultPosition.y;
-        }
-    return CallNextHookEx(nullptr, event, window, data);
+/// Stands in for the cascade of Windows: puts a form at the `defaultPosition` while the system is creating it.
+LRESULT CALLBACK GiveDefaultPosition(int event, WPARAM fromThisThread, LPARAM data) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(data);
+    if (sent.message == WM_CREATE && !GetParent(sent.hwnd))
+        SetWindowPos(sent.hwnd, nullptr, defaultPosition.x, defaultPosition.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    return CallNextHookEx(nullptr, event, fromThisThread, data);
 }
 
 // Judged before the window is shown, when no window manager can have helped.
@@ -51,7 +50,7 @@ TEST_F(Look, ANewWindowIsMovedOnlyAsFarAsItTakesToShowWhole) {
                  {1, {lastX + 1, 104}, {lastX, 104}},
                  {1, {work.left - 20, work.top - 20}, {work.left, work.top}},
                  {1.6, {130, 104}, {130, work.top}}}; // Too high for the screen.
-    const HHOOK hook = SetWindowsHookExW(WH_CBT, GiveDefaultPosition, nullptr, GetCurrentThreadId());
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, GiveDefaultPosition, nullptr, GetCurrentThreadId());
     for (const auto& [scale, given, taken] : cases) {
         forms::SetScale(scale);
         defaultPosition = given;
